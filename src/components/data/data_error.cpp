@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "data/ibo_store.h"
 #include "values/error.h"
@@ -10,10 +11,39 @@ namespace pelkor::data_detail {
 namespace {
 
 constexpr std::array kServerSchemes = {"postgresql://", "postgres://"};
+constexpr std::string_view kPasswordParameter = "password=";
+
+// "postgresql://user:secret@host/db" -> "postgresql://user@host/db".
+std::string WithoutUserPassword(const std::string& uri) {
+  const std::size_t authority = SchemeOf(uri).size();
+  const std::size_t end = std::min(uri.find_first_of("/?", authority), uri.size());
+  const std::size_t at = uri.rfind('@', end);
+  if (at == std::string::npos || at < authority) return uri;
+  const std::size_t colon = uri.find(':', authority);
+  if (colon == std::string::npos || colon > at) return uri;
+  return uri.substr(0, colon) + uri.substr(at);
+}
+
+// "...?host=db&password=secret&sslmode=require" -> "...?host=db&sslmode=require".
+std::string WithoutPasswordParameter(const std::string& uri) {
+  const std::size_t query = uri.find('?');
+  if (query == std::string::npos) return uri;
+  std::string kept = uri.substr(0, query);
+  char separator = '?';
+  for (std::size_t start = query + 1; start <= uri.size();) {
+    const std::size_t end = std::min(uri.find('&', start), uri.size());
+    const std::string parameter = uri.substr(start, end - start);
+    if (!parameter.empty() && parameter.rfind(kPasswordParameter, 0) != 0) {
+      kept += separator + parameter;
+      separator = '&';
+    }
+    start = end + 1;
+  }
+  return kept;
+}
 
 }  // namespace
 
-// The scheme of a server URI, or empty.
 std::string SchemeOf(const std::string& name) {
   for (const std::string scheme : kServerSchemes) {
     if (name.rfind(scheme, 0) == 0) return scheme;
@@ -21,47 +51,11 @@ std::string SchemeOf(const std::string& name) {
   return {};
 }
 
-namespace {
-
-// The URI without the password of its user part ("user:secret@host" -> "user@host"), so that
-// messages and logs never show it.
-std::string WithoutPassword(const std::string& uri) {
-  const std::string scheme = SchemeOf(uri);
-  const std::size_t authority = scheme.size();
-  const std::size_t end = uri.find_first_of("/?", authority);
-  const std::size_t at = uri.rfind('@', end == std::string::npos ? uri.size() : end);
-  std::string shown = uri;
-  if (at != std::string::npos && at >= authority) {
-    const std::size_t colon = uri.find(':', authority);
-    if (colon != std::string::npos && colon < at) shown = uri.substr(0, colon) + uri.substr(at);
-  }
-  // A password may also come as a parameter: "?host=db&password=secret".
-  const std::size_t query = shown.find('?');
-  if (query == std::string::npos) return shown;
-  std::string kept = shown.substr(0, query);
-  char separator = '?';
-  std::size_t start = query + 1;
-  while (start <= shown.size()) {
-    const std::size_t amp = std::min(shown.find('&', start), shown.size());
-    const std::string parameter = shown.substr(start, amp - start);
-    if (!parameter.empty() && parameter.rfind("password=", 0) != 0) {
-      kept += separator + parameter;
-      separator = '&';
-    }
-    start = amp + 1;
-  }
-  return kept;
-}
-
-}  // namespace
-
-bool IsServerName(const std::string& name) {
-  return !SchemeOf(name).empty();
-}
-
 std::string DescribeLocation(const std::string& name) {
   if (name == kMemoryPath) return "the in-memory database";
-  return "'" + (!SchemeOf(name).empty() ? WithoutPassword(name) : name) + "'";
+  // Messages and logs never show a password.
+  if (IsServerName(name)) return "'" + WithoutPasswordParameter(WithoutUserPassword(name)) + "'";
+  return "'" + name + "'";
 }
 
 void RaiseDataError(const std::string& description) {
