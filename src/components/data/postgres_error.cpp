@@ -1,6 +1,7 @@
 #include "data/postgres_error.h"
 
 #include <string_view>
+#include <vector>
 
 namespace pelkor::data_detail {
 namespace {
@@ -28,7 +29,64 @@ constexpr const char* kUndefinedTable = "42P01";
 constexpr const char* kInsufficientPrivilege = "42501";
 constexpr const char* kReadOnlyTransaction = "25006";
 
+// The password of "scheme://user:password@host..." however malformed the rest, and the value of
+// every "password=" parameter.
+std::vector<std::string> SecretsOf(const std::string& uri) {
+  std::vector<std::string> secrets;
+  const std::size_t authority = SchemeOf(uri).size();
+  const std::size_t at = uri.rfind('@');
+  if (at != std::string::npos && at > authority) {
+    const std::size_t colon = uri.find(':', authority);
+    if (colon != std::string::npos && colon < at)
+      secrets.push_back(uri.substr(colon + 1, at - colon - 1));
+  }
+  constexpr std::string_view kPassword = "password=";
+  for (std::size_t found = uri.find(kPassword); found != std::string::npos;
+       found = uri.find(kPassword, found + 1)) {
+    const std::size_t start = found + kPassword.size();
+    secrets.push_back(uri.substr(start, uri.find('&', start) - start));
+  }
+  std::erase_if(secrets, [](const std::string& secret) { return secret.empty(); });
+  return secrets;
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
+}
+
+constexpr const char* kHidden = "...";
+
 }  // namespace
+
+std::string WithoutSecrets(const std::string& text, const std::string& uri) {
+  std::string safe = text;
+  const std::string shown = DescribeLocation(uri);
+  ReplaceAll(safe, uri, shown.substr(1, shown.size() - 2));
+  // A quoted part of the address that the shown address does not hold is a part we hide.
+  std::string kept;
+  for (std::size_t pos = 0; pos < safe.size();) {
+    const std::size_t open = safe.find('"', pos);
+    const std::size_t close = open == std::string::npos ? open : safe.find('"', open + 1);
+    if (close == std::string::npos) {
+      kept += safe.substr(pos);
+      break;
+    }
+    const std::string quoted = safe.substr(open + 1, close - open - 1);
+    const bool secret =
+        shown.find(quoted) == std::string::npos && uri.find(quoted) != std::string::npos;
+    kept += safe.substr(pos, open - pos) + "\"" + (secret ? kHidden : quoted) + "\"";
+    pos = close + 1;
+  }
+  // Outside quotes only a secret long enough not to be part of ordinary words is looked for.
+  constexpr std::size_t kShortestSecret = 3;
+  for (const std::string& secret : SecretsOf(uri)) {
+    if (secret.size() >= kShortestSecret) ReplaceAll(kept, secret, kHidden);
+  }
+  return kept;
+}
 
 std::string ConnectionReason(const pqxx::broken_connection& error) {
   const std::string what = error.what();
@@ -42,6 +100,13 @@ std::string ConnectionReason(const pqxx::broken_connection& error) {
   if (Mentions(what, "database \"") && Mentions(what, "does not exist")) {
     return "the server has no such database" + detail +
            ". Check its name, or ask the database administrator to create it";
+  }
+  if (Mentions(what, " URI") || Mentions(what, "percent-encoded") ||
+      Mentions(what, "invalid connection option") || Mentions(what, "invalid integer value") ||
+      Mentions(what, "invalid sslmode value")) {
+    return "the address cannot be read" + detail +
+           ". Write it as postgresql://user@host/database, with special characters in it "
+           "percent-encoded";
   }
   if (Mentions(what, "too many") || Mentions(what, "starting up") ||
       Mentions(what, "shutting down")) {

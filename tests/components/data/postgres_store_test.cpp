@@ -12,6 +12,7 @@
 namespace pelkor {
 namespace {
 
+using ::testing::AllOf;
 using testing::CompanyOf;
 using testing::ErrorOf;
 using ::testing::HasSubstr;
@@ -174,6 +175,48 @@ TEST(ServerStore, ConnectionFailuresSayWhatToDo) {
   const std::string message = OpenError(withPassword);
   EXPECT_THAT(message, StartsWith("Cannot open the IBO database 'postgresql://pelkor@/"));
   EXPECT_THAT(message, Not(HasSubstr("s3cret")));
+}
+
+// libpq quotes the part of an address it cannot read, or the whole address; a password must
+// not reach the message (or the trace log, which records the message) through either.
+TEST(ServerStore, MalformedAddressesNeverShowTheirPassword) {
+  const std::vector<std::string> malformed = {
+      "postgresql://anna:50%offZq9@127.0.0.1/pelkor",
+      "postgresql://anna:Zq9%00x@127.0.0.1/pelkor",
+      "postgresql://127.0.0.1/pelkor?password=Zq9%zz",
+      "postgresql://anna:Zq9pass@[::1",
+      "postgresql://anna:Zq9pass@[::1]x/pelkor",
+      "postgresql://anna:Zq9pass@127.0.0.1:port/pelkor",
+      "postgresql://anna:Zq9@127.0.0.1/pelkor?sslmode=bogus&password=Zq9",
+  };
+  for (const std::string& uri : malformed) {
+    const std::string message = OpenError(uri);
+    EXPECT_THAT(message, Not(HasSubstr("Zq9"))) << uri;
+    EXPECT_THAT(message, HasSubstr("Cannot open the IBO database 'postgres")) << uri;
+    EXPECT_THAT(message, HasSubstr("the address cannot be read")) << uri;
+  }
+  // Well formed, but nobody listens there: the password stays out of that message too.
+  EXPECT_THAT(OpenError("postgres://anna:Zq9 pass@127.0.0.1:1/pelkor"),
+              AllOf(HasSubstr("the server cannot be reached"), Not(HasSubstr("Zq9"))));
+}
+
+// A restarted server drops every connection; the store connects again once instead of
+// reporting a server that is up as unreachable.
+TEST(ServerStore, ADroppedConnectionIsMadeAgainOnce) {
+  ServerDatabase server;
+  const auto db = OpenIboStore(server.Uri());
+  db->Write(IboTable::kMain, MakeIbo(7, "Before"));
+  const auto dropOthers = [&] {
+    server.Raw(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+        " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  };
+  dropOthers();
+  db->Write(IboTable::kMain, MakeIbo(7, "After a restart"));
+  dropOthers();
+  EXPECT_EQ(CompanyOf(db->Read(IboTable::kMain, 7)), "After a restart");
+  dropOthers();
+  EXPECT_EQ(db->Update(IboTable::kMain, 7, MakeIbo(7, "Saved"), 1), 2);
 }
 
 TEST(ServerStore, CopyMovesAWholeDatabaseBetweenBackends) {
